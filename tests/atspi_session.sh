@@ -9,7 +9,8 @@ platform=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # The sessions import each other; no bytecode is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
-session="/usr/bin/python3 $here/atspi_session.py $2 $3"
+# The session's command line, kept whole: the tree's path may hold spaces.
+set -- /usr/bin/python3 "$here/atspi_session.py" "$2" "$3"
 skip() { echo "$1 not installed: skipping the $platform session"; exit 77; }
 need() { for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || skip "$tool"; done; }
 need dbus-run-session /usr/bin/python3
@@ -19,7 +20,7 @@ need dbus-run-session /usr/bin/python3
 # The buses and the services they start see no display: none needs one, and
 # one that opened the private display would outlive it and complain.
 unset DISPLAY
-[ "$platform" != wayland ] || exec "$here/on_weston.sh" dbus-run-session -- $session
+[ "$platform" != wayland ] || exec "$here/on_weston.sh" dbus-run-session -- "$@"
 
 # A runtime directory of its own, so that the session's accessibility bus is
 # private even when another session runs beside it.
@@ -58,4 +59,4 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" 3>"$r
 server=$!
 read -r number <"$runtime/display" || { cat "$runtime/xvfb.log"; exit 1; }
 xauth -q add ":$number" . "$cookie"
-dbus-run-session -- env DISPLAY=":$number" $session
+dbus-run-session -- env DISPLAY=":$number" "$@"
