@@ -67,28 +67,27 @@ private slots:
     {
         QTest::addColumn<QString>("words");  // entries drawn in turn, each with the letters then pressed
         QTest::addColumn<QString>("shownSlots");  // the captions of the slots shown
-        QTest::addColumn<QString>("counters");  // attempts, right, wrong, words given, won, lost
+        QTest::addColumn<QString>("counts");  // attempts, right, wrong, words given, won, lost; markers, gallows stage
         QTest::addColumn<QString>("result");  // none while the word is in play
-        QTest::addColumn<int>("markers");
-        QTest::newRow("part guessed") << u"101 LEDABCF"_s << u"LEDE-"_s << u"7 4 4 1 0 0"_s << u""_s << 4;
+        QTest::newRow("part guessed") << u"101 LEDABCF"_s << u"LEDE-"_s << u"7 4 4 1 0 0 4 4"_s << u""_s;
         QTest::newRow("won without a wrong letter")
-            << u"101 LEDN"_s << u"LEDEN"_s << u"4 5 0 1 1 0"_s << u"Správně"_s << 0;
-        QTest::newRow("seven wrong letters") << u"101 LABCFGHI"_s << u"L----"_s << u"8 1 7 1 0 0"_s << u""_s << 7;
+            << u"101 LEDN"_s << u"LEDEN"_s << u"4 5 0 1 1 0 0 0"_s << u"Správně"_s;
+        QTest::newRow("seven wrong letters") << u"101 LABCFGHI"_s << u"L----"_s << u"8 1 7 1 0 0 7 7"_s << u""_s;
         QTest::newRow("eighth wrong letter loses")
-            << u"101 LABCFGHIJ"_s << u"L----"_s << u"9 1 8 1 0 1"_s << u"Špatně"_s << 8;
+            << u"101 LABCFGHIJ"_s << u"L----"_s << u"9 1 8 1 0 1 8 8"_s << u"Špatně"_s;
         QTest::newRow("won after seven wrong letters")
-            << u"101 ABCFGHILEDN"_s << u"LEDEN"_s << u"11 5 7 1 1 0"_s << u"Správně"_s << 0;
+            << u"101 ABCFGHILEDN"_s << u"LEDEN"_s << u"11 5 7 1 1 0 0 7"_s << u"Správně"_s;
         QTest::newRow("a letter three times, the tenth slot")
-            << u"195 KA"_s << u"KA-K--A-KA"_s << u"2 6 0 1 0 0"_s << u""_s << 0;
-        QTest::newRow("ten letters won") << u"195 KALUC"_s << u"KALKULACKA"_s << u"5 10 0 1 1 0"_s << u"Správně"_s << 0;
-        QTest::newRow("accented letter by its key") << u"123 AB"_s << u"-Á----A"_s << u"2 2 1 1 0 0"_s << u""_s << 1;
-        QTest::newRow("colon in the clue") << u"135 SMAJLIK"_s << u"SMAJLIK"_s << u"7 7 0 1 1 0"_s << u"Správně"_s << 0;
-        QTest::newRow("keys and button swallowed") << u"131 +ZABC"_s << u"Z"_s << u"1 1 0 1 1 0"_s << u"Správně"_s << 0;
+            << u"195 KA"_s << u"KA-K--A-KA"_s << u"2 6 0 1 0 0 0 0"_s << u""_s;
+        QTest::newRow("ten letters won") << u"195 KALUC"_s << u"KALKULACKA"_s << u"5 10 0 1 1 0 0 0"_s << u"Správně"_s;
+        QTest::newRow("accented letter by its key") << u"123 AB"_s << u"-Á----A"_s << u"2 2 1 1 0 0 1 1"_s << u""_s;
+        QTest::newRow("colon in the clue") << u"135 SMAJLIK"_s << u"SMAJLIK"_s << u"7 7 0 1 1 0 0 0"_s << u"Správně"_s;
+        QTest::newRow("keys and button swallowed") << u"131 +ZABC"_s << u"Z"_s << u"1 1 0 1 1 0 0 0"_s << u"Správně"_s;
         QTest::newRow("ten letters after three")
-            << u"152 MYS, 195"_s << u"----------"_s << u"0 0 0 2 1 0"_s << u""_s << 0;
-        QTest::newRow("three letters after ten") << u"195 KALUC, 152"_s << u"---"_s << u"0 0 0 2 1 0"_s << u""_s << 0;
-        QTest::newRow("after a lost word") << u"152 ABCDEFGH, 118"_s << u"-------"_s << u"0 0 0 2 0 1"_s << u""_s << 0;
-        QTest::newRow("same entry twice") << u"131 Z, 131 Z"_s << u"Z"_s << u"1 1 0 2 2 0"_s << u"Správně"_s << 0;
+            << u"152 MYS, 195"_s << u"----------"_s << u"0 0 0 2 1 0 0 0"_s << u""_s;
+        QTest::newRow("three letters after ten") << u"195 KALUC, 152"_s << u"---"_s << u"0 0 0 2 1 0 0 0"_s << u""_s;
+        QTest::newRow("after a lost word") << u"152 ABCDEFGH, 118"_s << u"-------"_s << u"0 0 0 2 0 1 0 0"_s << u""_s;
+        QTest::newRow("same entry twice") << u"131 Z, 131 Z"_s << u"Z"_s << u"1 1 0 2 2 0 0 0"_s << u"Správně"_s;
     }
 
     void play()
@@ -108,13 +107,13 @@ private slots:
         QFETCH(QString, shownSlots);
         QCOMPARE(game.wordSlots(), shownSlots.leftJustified(10, u'.'));
         QCOMPARE(game.caption(u"Label39"_s), u"Délka slova : "_s + QString::number(shownSlots.size()));
-        QStringList counters;
+        QStringList counts;
         for (int label : {49, 44, 45, 50, 36, 38})
-            counters.append(game.caption(u"Label"_s + QString::number(label)).section(u' ', -1));
-        QTEST(counters.join(u' '), "counters");
+            counts.append(game.caption(u"Label"_s + QString::number(label)).section(u' ', -1));
+        counts << QString::number(game.markersShown()) << name(game, u"Image1"_s).section(u' ', 2, 2);
+        QTEST(counts.join(u' '), "counts");
         QFETCH(QString, result);
         QCOMPARE(game.caption(u"Label46"_s), result);
-        QTEST(game.markersShown(), "markers");
         QVERIFY(GameHarness::screenShowsFullRender(game.window()));
         verifyBoard(game, result.isEmpty());
         // Keys pressed during this word are gone; every other key is back.
