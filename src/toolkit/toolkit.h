@@ -11,6 +11,7 @@
 #include "line.h"
 #include "number_caption.h"
 #include "picture.h"
+#include "platform.h"
 #include "timer.h"
 #include "units.h"
 #include "window.h"
