@@ -13,6 +13,23 @@ namespace {
 // Point sizes of the layout are meant for a 96 DPI screen.
 constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 
+// The faces a font of the layout is drawn in, the first one installed.
+// Windows has "MS Sans Serif" as a bitmap face in a few sizes, mostly
+// without the Czech letters; "Microsoft Sans Serif" is the same face drawn
+// from outlines, at every scale, with them. Linux has neither, nor "Courier
+// New", so there metric-compatible faces stand in.
+QStringList faces(FontSpec::Face face)
+{
+    const bool monospace = face == FontSpec::Face::Monospace;
+#ifdef Q_OS_WIN
+    return monospace ? QStringList{u"Courier New"_s, u"Liberation Mono"_s, u"Lucida Console"_s}
+                     : QStringList{u"Microsoft Sans Serif"_s, u"Tahoma"_s, u"Arial"_s};
+#else
+    return monospace ? QStringList{u"Liberation Mono"_s, u"DejaVu Sans Mono"_s, u"monospace"_s}
+                     : QStringList{u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s};
+#endif
+}
+
 }  // namespace
 
 int toPixels(float twips)
@@ -47,9 +64,7 @@ MouseAt mouseAt(const QMouseEvent& event, QPointF origin)
 QFont font(const FontSpec& wanted)
 {
     QFont font;
-    font.setFamilies(wanted.face == FontSpec::Face::Monospace
-                         ? QStringList{u"Liberation Mono"_s, u"DejaVu Sans Mono"_s, u"monospace"_s}
-                         : QStringList{u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s});
+    font.setFamilies(faces(wanted.face));
     font.setStyleHint(wanted.face == FontSpec::Face::Monospace ? QFont::TypeWriter : QFont::SansSerif);
     // Every face in the list covers all the game's texts, so Qt need not
     // gather other fonts to fall back on for missing characters.

@@ -52,9 +52,10 @@ void emitMouse(Source* source, void (Source::*signal)(ButtonValue, float, float)
     emit(source->*signal)(at.button, at.x, at.y);
 }
 
-// A font as the layout names it. The layout's faces are not found on Linux;
-// font() picks metric-compatible substitutes and sizes them in pixels, so
-// the layout does not change with the DPI the screen reports.
+// A font as the layout names it. font() picks the platform's face for it
+// (metric-compatible substitutes where the layout's own are missing) and
+// sizes it in pixels, so the layout does not change with the DPI the screen
+// reports.
 struct FontSpec {
     enum class Face : std::uint8_t { SansSerif, Monospace };
     Face face;
