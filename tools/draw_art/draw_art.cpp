@@ -3,7 +3,7 @@
 // Usage: delvoran_draw_art OUTPUT_FOLDER
 //
 // The game's own pictures go straight into OUTPUT_FOLDER; the program icon for
-// the desktop's icon theme, at 32 to 256 pixels, goes into OUTPUT_FOLDER/icons.
+// the desktop's icon theme, at 16 to 256 pixels, goes into OUTPUT_FOLDER/icons.
 //
 // The pictures are small and seen at 1:1, so most of them are drawn as pixel
 // art: antialiasing off, whole-pixel coordinates, one-pixel outlines. Only the
@@ -89,7 +89,7 @@ constexpr QSize StageSize(146, 227);
 constexpr QSize IconSize(32, 32);
 constexpr int StageCount = 9;
 // The sizes of the program icon in the desktop's icon theme.
-constexpr std::array ProgramIconSizes = {32, 48, 64, 128, 256};
+constexpr std::array ProgramIconSizes = {16, 24, 32, 48, 64, 128, 256};
 constexpr int GrassTop = 208;
 constexpr int CornerRadius = 10;
 
@@ -1168,8 +1168,183 @@ void drawIconHead(QPainter& p, const IconCanvas& c, int centre)
     }
 }
 
+// -------------------------------------------- the smallest program icons
+
+// At 16 and 24 pixels the larger icons' one-pixel outlines would swallow the
+// figure, so these two sizes are laid out by hand, pixel by pixel, like the 32
+// pixel icon, whose scene they repeat. The figure has no outlines, only flat
+// colours, as on the 32 pixel icon, and keeps its five-pixel head, the least
+// that holds two eyes with skin round them; so it takes a larger share of the
+// picture and the gallows shrinks around it. The wood is lit from the top
+// left and keeps its dark outline only on the shaded side, where it still
+// sets the wood off against a light background; outlines all round would
+// take rows and columns the figure needs.
+//
+// What does not fit is left out: the neck at both sizes, for a row of shirt.
+// At 16, the shoulders and hands, which made the figure as wide as it is tall,
+// a block rather than a person; the shoes, so the trousers keep two rows; and
+// the rope above the loop, so the loop hangs clear of the head.
+
+// A beam lit from above: a light top row, a dark outline for the bottom one.
+void drawTinyBeam(QPainter& p, const QRect& beam)
+{
+    p.fillRect(beam, Wood);
+    p.fillRect(QRect(beam.left(), beam.top(), beam.width(), 1), WoodLight);
+    p.fillRect(QRect(beam.left(), beam.bottom(), beam.width(), 1), WoodOutline);
+}
+
+// A post lit from the left: a light left column, a dark outline on the right.
+void drawTinyPost(QPainter& p, const QRect& post)
+{
+    p.fillRect(post, Wood);
+    p.fillRect(QRect(post.left(), post.top(), 1, post.height()), WoodLight);
+    p.fillRect(QRect(post.right(), post.top(), 1, post.height()), WoodOutline);
+}
+
+// A brace of `lines` touching diagonal lines from the post up to the beam, lit
+// like them; its upper edge meets the post `drop` rows below the beam.
+void drawTinyBrace(QPainter& p, const QRect& post, const QRect& beam, int drop, int lines)
+{
+    const QPoint corner(post.right() + 1, beam.bottom() + 1);
+    const int first = corner.x() + corner.y() + drop;
+    const int last = first + lines - 1;
+    diagonalBand(p, corner, first, last, Wood);
+    diagonalBand(p, corner, first, first, WoodLight);
+    diagonalBand(p, corner, last, last, WoodOutline);
+}
+
+// The heap of earth over the post's foot, as on the 32 pixel icon: `rows`
+// rows on the grass, each a pixel wider on both sides than the one above,
+// with dark ends. Two rows at 16 pixels too: one row reads as a dark stub.
+void drawTinyMound(QPainter& p, const QRect& post, int ground, int rows)
+{
+    for (int i = 0; i < rows; ++i) {
+        const QRect row(post.left() - 1 - i, ground - rows + i, post.width() + 2 + 2 * i, 1);
+        p.fillRect(row, Earth);
+        drawPoints(p, EarthOutline, {{row.left(), row.top()}, {row.right(), row.top()}});
+    }
+}
+
+void drawTinyGrass(QPainter& p, int size, int ground, std::initializer_list<int> tufts,
+                   std::initializer_list<QPoint> darkPoints)
+{
+    p.fillRect(QRect(0, ground, size, size - ground), Grass);
+    p.fillRect(QRect(0, ground, size, 1), GrassLight);
+    for (int x : tufts)
+        drawPoints(p, GrassLight, {{x, ground - 1}});
+    drawPoints(p, GrassDark, darkPoints);
+}
+
+// At 16 pixels there is room above the head only for the loop, hung straight
+// from the beam: three pixels round a hole.
+void drawTinyLoop(QPainter& p, int centre, int top)
+{
+    drawPoints(p, RopeDark, {{centre - 1, top}, {centre + 1, top}, {centre, top + 1}});
+}
+
+// A pixel of rope and a ring round a one-pixel hole. The ring is drawn round
+// the hole: a transparent fill over a solid square would paint nothing.
+void drawTinyNoose(QPainter& p, int centre, int top)
+{
+    p.fillRect(QRect(centre, top, 1, 1), RopeDark);
+    p.fillRect(QRect(centre - 1, top + 1, 3, 1), RopeDark);
+    drawPoints(p, RopeDark, {{centre - 1, top + 2}, {centre + 1, top + 2}});
+    p.fillRect(QRect(centre - 1, top + 3, 3, 1), RopeDark);
+}
+
+// Where the parts of the standing figure go; it is drawn without outlines.
+struct TinyFigure {
+    int centre;  // the middle column
+    int top;  // the row of hair
+    int faceRows;  // skin, from the eyes down
+    int shirtRows;
+    int trouserRows;
+    bool shoulders;  // a shirt wider than the head, with hands under it
+    bool shoes;
+};
+
+void drawTinyFigure(QPainter& p, const TinyFigure& f)
+{
+    const int c = f.centre;
+    // Five pixels of head leave a pixel of skin either side of each eye.
+    p.fillRect(QRect(c - 2, f.top, 5, 1), Hair);
+    const int eyes = f.top + 1;
+    p.fillRect(QRect(c - 2, eyes, 5, f.faceRows), Skin);
+    drawPoints(p, Outline, {{c - 1, eyes}, {c + 1, eyes}});
+
+    const int shirtTop = eyes + f.faceRows;
+    const int half = f.shoulders ? 3 : 2;
+    p.fillRect(QRect(c - half, shirtTop, 2 * half + 1, f.shirtRows), Shirt);
+    p.fillRect(QRect(c + 2, shirtTop, half - 1, f.shirtRows), ShirtShade);
+
+    const int legsTop = shirtTop + f.shirtRows;
+    if (f.shoulders)
+        drawPoints(p, Skin, {{c - half, legsTop}, {c + half, legsTop}});
+    for (int x : {c - 2, c + 1}) {
+        p.fillRect(QRect(x, legsTop, 2, f.trouserRows), Trousers);
+        if (f.shoes)
+            p.fillRect(QRect(x, legsTop + f.trouserRows, 2, 1), Shoe);
+    }
+}
+
+QImage programIcon16()
+{
+    constexpr int size = 16;
+    constexpr int ground = 14;
+    constexpr int centre = 11;
+    const QRect beam(1, 1, 13, 2);
+    const QRect post(2, 1, 2, ground - 1);
+    QImage image = transparentImage(QSize(size, size));
+    QPainter p(&image);
+    drawTinyGrass(p, size, ground, {7, 15}, {{3, 15}, {11, 15}});
+    drawTinyPost(p, post);
+    drawTinyBrace(p, post, beam, 2, 2);
+    drawTinyBeam(p, beam);
+    drawTinyMound(p, post, ground, 2);
+    drawTinyLoop(p, centre, beam.bottom() + 1);
+    drawTinyFigure(p,
+                   {.centre = centre,
+                    .top = 6,
+                    .faceRows = 2,
+                    .shirtRows = 3,
+                    .trouserRows = 2,
+                    .shoulders = false,
+                    .shoes = false});
+    return image;
+}
+
+QImage programIcon24()
+{
+    constexpr int size = 24;
+    constexpr int ground = 21;
+    constexpr int centre = 16;
+    const QRect beam(2, 1, 19, 3);
+    const QRect post(4, 1, 3, ground - 1);
+    QImage image = transparentImage(QSize(size, size));
+    QPainter p(&image);
+    drawTinyGrass(p, size, ground, {11, 22}, {{4, 22}, {18, 22}, {10, 23}, {23, 23}});
+    drawTinyPost(p, post);
+    drawTinyBrace(p, post, beam, 3, 3);
+    drawTinyBeam(p, beam);
+    drawTinyMound(p, post, ground, 2);
+    drawTinyNoose(p, centre, beam.bottom() + 1);
+    drawTinyFigure(p,
+                   {.centre = centre,
+                    .top = 9,
+                    .faceRows = 3,
+                    .shirtRows = 4,
+                    .trouserRows = 3,
+                    .shoulders = true,
+                    .shoes = true});
+    return image;
+}
+
 QImage programIconAt(int size)
 {
+    switch (size) {
+    case 16: return programIcon16();
+    case 24: return programIcon24();
+    }
     if (size == IconSize.width())
         return programIcon();
     const IconCanvas c(size);
