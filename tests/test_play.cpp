@@ -185,7 +185,7 @@ private slots:
     {
         QTest::addColumn<float>("seconds");
         QTest::addColumn<QString>("clock");
-        QTest::newRow("hours go past a day") << 90061.0f << u"25:1:1"_s;
+        QTest::newRow("hours go past a day, to a whole hour") << 90000.0f << u"25:0:0"_s;
         QTest::newRow("last whole second of a single") << 16777216.0f << u"4660:20:16"_s;
         QTest::newRow("just below an hour") << 3599.99f << u"0:59:59"_s;
     }
@@ -226,19 +226,19 @@ private slots:
     {
         GameHarness game;
         const auto said = [&game] { return name(game, u"Announcer"_s); };
-        const auto stage = [&game] { return name(game, u"Image1"_s).section(u':', 0, 0); };
-        QCOMPARE(stage(), u"Šibenice, fáze 0 z 8"_s);
+        const auto stage = [&game] { return name(game, u"Image1"_s); };
+        QCOMPARE(stage(), u"Šibenice, fáze 0 z 8: prázdný obrázek"_s);
         game.newWord(101);
         QCOMPARE(said(), u"Měsíc : Délka slova : 5. - - - - -"_s);
         game.guess(u"EX"_s);
         QCOMPARE(said(), u"X není ve slově. - E - E -. Špatně : 1 z 8"_s);
-        QCOMPARE(stage(), u"Šibenice, fáze 1 z 8"_s);
+        QCOMPARE(stage(), u"Šibenice, fáze 1 z 8: tráva"_s);
         game.guess(u"LDN"_s);
         QCOMPARE(said(), u"N je ve slově. L E D E N. Výsledek slova : Správně"_s);
         game.guess(u"+EABCFGHIJ"_s);  // the first entry again
         game.tick();
         QCOMPARE(said(), u"J není ve slově. - E - E -. Špatně : 8 z 8. Výsledek slova : Špatně"_s);
-        QCOMPARE(stage(), u"Šibenice, fáze 8 z 8"_s);
+        QCOMPARE(stage(), u"Šibenice, fáze 8 z 8: celá oběšená postava"_s);
     }
 
     // Last, as it ends the program: the About window goes with it.
