@@ -9,9 +9,9 @@
 # another build of the same one, which must replace MSI; a newer one must
 # then refuse to be downgraded to MSI. The MSIs are named as
 # tools/windows/package.sh names them, Delvoran-VERSION-x64.msi, and VERSION
-# is what Installed apps must show. Runs under its own Xvfb when there is no
-# display. Needs wine, wine64, msitools, xvfb and xdotool, as Debian packages
-# them. Exits with 1 if any check fails.
+# is what Installed apps must show. Runs under an Xvfb of its own. Needs
+# wine, wine64, msitools, xvfb, xauth and xdotool, as Debian packages them.
+# Prints each check; exits with 1 if any fails.
 set -euo pipefail
 
 tree=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,11 +20,13 @@ say() { echo "check-msi: $*"; }
 die() { echo "check-msi: FAILED: $*" >&2; exit 1; }
 
 [ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,15s/^# \{0,1\}//p' "$0" >&2; exit 2; }
-for tool in wine wineserver winepath msiinfo msiextract xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || die "needs $tool (apt-get install wine wine64 msitools xvfb xdotool)"
+for tool in wine wineserver winepath msiinfo msiextract xvfb-run xauth xdotool; do
+  command -v "$tool" >/dev/null || die "needs $tool (apt-get install wine wine64 msitools xvfb xauth xdotool)"
 done
-# A display for the program's window: an Xvfb of its own unless one is given.
-if [ -z "${DISPLAY:-}" ]; then
+# A display of its own for the program's window, where no other window
+# named Delvoran can be.
+if [ -z "${DELVORAN_CHECK_MSI_XVFB:-}" ]; then
+  export DELVORAN_CHECK_MSI_XVFB=1
   exec xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' "$0" "$@"
 fi
 
@@ -48,7 +50,25 @@ trap cleanup EXIT
 
 # --- The packages ------------------------------------------------------------
 
-property() { msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v p="$2" '$1 == p { print $2 }'; }
+# table MSI NAME: the rows of one of its tables, tab-separated.
+table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
+property() { table "$1" Property | awk -F'\t' -v p="$2" '$1 == p { print $2 }'; }
+# The folders MSI makes inside the user's profile that no RemoveFile row
+# removes on uninstall (ICE64's rule). Wine removes emptied folders by
+# itself, so only this shows such a folder left behind, as Windows would.
+unremoved_folders() {
+  local profile='^(AppDataFolder|LocalAppDataFolder|ProgramMenuFolder|StartMenuFolder|StartupFolder|DesktopFolder|PersonalFolder|FavoritesFolder|SendToFolder|TemplateFolder)$'
+  awk -F'\t' -v profile="$profile" '
+    FNR == 1 { part++ }
+    part == 1 { parent[$1] = $2; next }
+    part == 2 && $3 == "" && ($5 == 2 || $5 == 3) { removed[$4] = 1 }
+    END {
+      for (folder in parent) {
+        if (folder ~ profile || folder in removed) continue
+        for (up = parent[folder]; up != ""; up = parent[up]) if (up ~ profile) { print folder; break }
+      }
+    }' <(table "$1" Directory) <(table "$1" RemoveFile; echo) | LC_ALL=C sort
+}
 msis=()
 declare -A code version name_version payload
 for file in "$@"; do
@@ -89,6 +109,8 @@ for msi in "${msis[@]}"; do
   word_count=$(msiinfo suminfo "$msi" | awk -F': ' '$1 == "Source" { print $2 + 0 }')
   check "$(basename "$msi") needs no elevation (word count ${word_count:-none} has bit 8)" \
     test $((${word_count:-0} & 8)) -eq 8
+  left=$(unremoved_folders "$msi" | paste -sd' ')
+  check "$(basename "$msi") removes every folder it makes in the profile${left:+ (not: $left)}" test -z "$left"
 done
 
 # --- A fresh prefix ----------------------------------------------------------
@@ -153,11 +175,20 @@ only_entry() {
   [ "$(wc -l <<<"$entries")" -eq 1 ] && [ "${entries##*\\}" = "$1" ]
 }
 # Windows Installer's packed form of a GUID, as its registry keys name it.
+# The first three groups reversed, the rest with each pair of digits swapped.
 packed() {
-  local g=${1//[\{\}-]/} out i
-  out=$(rev <<<"${g:0:8}")$(rev <<<"${g:8:4}")$(rev <<<"${g:12:4}")
+  local g=${1//[\{\}-]/} out="" i
+  for ((i = 7; i >= 0; i--)); do out+=${g:i:1}; done
+  for ((i = 11; i >= 8; i--)); do out+=${g:i:1}; done
+  for ((i = 15; i >= 12; i--)); do out+=${g:i:1}; done
   for ((i = 16; i < 32; i += 2)); do out+=${g:i+1:1}${g:i:1}; done
   echo "$out"
+}
+# check_value KEY NAME DATA: the registry value is there and holds DATA.
+check_value() {
+  local data
+  data=$(reg_value "$1" "$2") || data="no such value"
+  if [ "$data" = "$3" ]; then pass "its $2 is $3"; else fail "its $2 is $3 (it is: $data)"; fi
 }
 # is_icon WINDOWS_PATH: the file there starts as an .ico does.
 is_icon() {
@@ -185,14 +216,14 @@ check_installed() {
     cmp -s "$install_dir/delvoran.exe" "${payload[$msi]}/delvoran.exe"
   check "LICENSE installed beside it, the repository's" cmp -s "$install_dir/LICENSE" "$tree/LICENSE"
   check "QT-SOURCE.txt installed beside it, naming Qt's source" \
-    grep -qE '^ +apt-get source qt6-base=[0-9]' "$install_dir/QT-SOURCE.txt"
+    grep -sqE '^ +apt-get source qt6-base=[0-9]' "$install_dir/QT-SOURCE.txt"
 
   check "Start-menu shortcut $shortcut" test -s "$shortcut"
   # The link names its target in ANSI, and its icon in UTF-16: without its
   # zero bytes, ASCII.
   target=$(winepath -w "$install_dir/delvoran.exe" 2>/dev/null)
-  check "the shortcut starts $target" grep -aqF "$target" "$shortcut"
-  link_icon=$(tr -d '\0' <"$shortcut" 2>/dev/null | grep -aoE '[A-Z]:\\[ -9;-~]*\.ico' | head -n1 || true)
+  check "the shortcut starts $target" grep -saqF "$target" "$shortcut"
+  link_icon=$([ -f "$shortcut" ] && tr -d '\0' <"$shortcut" | grep -aoE '[A-Z]:\\[ -9;-~]*\.ico' | head -n1 || true)
   check "the shortcut's icon (${link_icon:-none}) is an icon file" is_icon "$link_icon"
 
   # Windows keeps a per-user install's entry under HKCU; Wine 10 writes
@@ -205,10 +236,10 @@ check_installed() {
   hive=${entry%% *}
   [ -n "$hive" ] || return 0
   key="$hive\\$uninstall\\$pc"
-  check "its DisplayName is Delvoran" test "$(reg_value "$key" DisplayName)" = Delvoran
-  check "its DisplayVersion is ${name_version[$msi]}" test "$(reg_value "$key" DisplayVersion)" = "${name_version[$msi]}"
-  check "its Publisher is Vantik Software" test "$(reg_value "$key" Publisher)" = "Vantik Software"
-  check "its HelpLink is https://www.delvoran.cz/" test "$(reg_value "$key" HelpLink)" = https://www.delvoran.cz/
+  check_value "$key" DisplayName Delvoran
+  check_value "$key" DisplayVersion "${name_version[$msi]}"
+  check_value "$key" Publisher "Vantik Software"
+  check_value "$key" HelpLink https://www.delvoran.cz/
   # Installed apps shows DisplayIcon or, for Windows Installer's own
   # entries, the ProductIcon it registered from ARPPRODUCTICON. Wine writes
   # only the latter.
@@ -248,7 +279,7 @@ wineserver -w
 if [ "$second" = "$first" ]; then
   install "$first" "again"
 else
-  install "$second" ", which must replace $(basename "$first")"
+  install "$second" "to replace $(basename "$first")"
   check_installed "$second"
   check "no entry of $(basename "$first") left (${code[$first]})" \
     eval 'no_reg_key "HKCU\\$uninstall\\${code[$first]}" && no_reg_key "HKLM\\$uninstall\\${code[$first]}"'
