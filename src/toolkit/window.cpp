@@ -157,13 +157,15 @@ void messageBox(QWidget* parent, const QString& text, const QString& title)
 
 bool installCzechQtTexts()
 {
-    auto* texts = new QTranslator(QCoreApplication::instance());
-    if (!texts->load(QLocale(QLocale::Czech), u"qtbase"_s, u"_"_s,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own folder on Linux; compiled into the program where Qt is part
+    // of it, as on Windows.
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), u":/translations"_s}) {
+        auto* texts = new QTranslator(QCoreApplication::instance());
+        if (texts->load(QLocale(QLocale::Czech), u"qtbase"_s, u"_"_s, folder))
+            return QCoreApplication::installTranslator(texts);
         delete texts;
-        return false;
     }
-    return QCoreApplication::installTranslator(texts);
+    return false;
 }
 
 void openAddress(const QUrl& address)
