@@ -1344,9 +1344,9 @@ QImage programIconAt(int size)
     switch (size) {
     case 16: return programIcon16();
     case 24: return programIcon24();
+    case IconSize.width(): return programIcon();
+    default: break;
     }
-    if (size == IconSize.width())
-        return programIcon();
     const IconCanvas c(size);
     QImage image = transparentImage(QSize(size, size));
     QPainter p(&image);
