@@ -17,15 +17,16 @@ constexpr float kPixelsPerPoint = 96.0f / 72.0f;
 // Windows has "MS Sans Serif" as a bitmap face in a few sizes, mostly
 // without the Czech letters; "Microsoft Sans Serif" is the same face drawn
 // from outlines, at every scale, with them. Linux has neither, nor "Courier
-// New", so there metric-compatible faces stand in. Under Wine Windows'
-// faces are missing too, and Qt's own choice then may be a monospaced one,
-// so the Windows lists end with Linux's face.
+// New", so metric-compatible faces stand in. Under Wine, Windows' faces are
+// missing too, and Qt's own choice then may be a monospaced one, or Wine's
+// Tahoma, whose small sizes draw "č" as "ć" and no "ů" at all; so the
+// Windows lists end with Linux's face, and Tahoma is not on them.
 QStringList faces(FontSpec::Face face)
 {
     const bool monospace = face == FontSpec::Face::Monospace;
 #ifdef Q_OS_WIN
     return monospace ? QStringList{u"Courier New"_s, u"Liberation Mono"_s, u"Lucida Console"_s}
-                     : QStringList{u"Microsoft Sans Serif"_s, u"Tahoma"_s, u"Arial"_s, u"Liberation Sans"_s};
+                     : QStringList{u"Microsoft Sans Serif"_s, u"Arial"_s, u"Liberation Sans"_s};
 #else
     return monospace ? QStringList{u"Liberation Mono"_s, u"DejaVu Sans Mono"_s, u"monospace"_s}
                      : QStringList{u"Liberation Sans"_s, u"DejaVu Sans"_s, u"sans-serif"_s};
