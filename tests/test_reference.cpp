@@ -7,6 +7,10 @@
 
 #include <QDir>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Debian 12, 13 and unstable draw the captions apart: other versions of the
@@ -33,6 +37,16 @@ QRect versionNumbers(QWidget& about)
     numbers.setRight(about.width() - 1);
     const qreal ratio = about.devicePixelRatioF();
     return {(QPointF(numbers.topLeft()) * ratio).toPoint(), (QSizeF(numbers.size()) * ratio).toSize()};
+}
+
+// The display's scaling, as Windows reports it: 96 DPI is 100 %.
+qreal displayScale()
+{
+#ifdef Q_OS_WIN
+    return GetDpiForSystem() / 96.0;
+#else
+    return 1;
+#endif
 }
 
 }  // namespace
@@ -71,8 +85,9 @@ private slots:
         const QImage actual = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect masked = about ? versionNumbers(window) : QRect();
         // Named by the scale asked for, not the one got, so that a scale
-        // ignored compares with pictures of the other size.
-        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
+        // ignored compares with pictures of the other size. Windows asks
+        // through the display's own scaling, which Wine sets for a run.
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QString::number(displayScale()));
         const QString name = release() + u'/' + QLatin1String(QTest::currentDataTag()) + u'@' + scale + u"x.png"_s;
         // Set by tools/make-references.sh alone: the folder to write to.
         if (const QString to = qEnvironmentVariable("DELVORAN_WRITE_REFERENCES"); !to.isEmpty()) {
