@@ -7,9 +7,12 @@
 #        source, kept in build/windows/qt-VERSION (VERSION the source's) and
 #        built again only when that version or the configure options change
 #   game delvoran.exe and the in-process test suites, in build/windows/game
-#   test those suites under Wine, on a virtual X server
+#   test those suites under Wine, on a virtual X server, and the game
+#        played there by pointer, photographed in build/windows/photos
 #   package  the MSI and the zip, in build/windows/packages, and the MSI
 #        installed, started, upgraded and removed under Wine
+#   references  by hand, after game: test_reference's Windows pictures
+#        written again, in tests/reference (look at them before committing)
 # Installs what it needs with apt-get, so it is meant for the chroot; needs
 # root. JOBS (default 2) sets how many compilers run at once.
 set -euo pipefail
@@ -198,26 +201,68 @@ fresh_wine_prefix() {
   wineserver -w
 }
 
+# Windows' display scaling for what runs next in the prefix: 100 % is 96 DPI.
+set_display_scale() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $(($1 * 96 / 100)) /f >/dev/null 2>&1
+  wineserver -w
+}
+
+on_virtual_screen() {
+  xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' "$@"
+}
+
 # The in-process suites under Wine, on Qt's own Windows platform, on a
-# virtual X server.
+# virtual X server; then the windows' pictures at the display scalings
+# Windows offers above 100 %; then delvoran.exe played by pointer to a word
+# won and one lost, at 100 and 150 %, photographed in build/windows/photos.
+# Wine's own fonts are in the prefix, as a player's Wine has them.
 stage_test() {
-  install_packages wine wine64 xvfb xauth
+  install_packages wine wine64 fonts-wine xvfb xauth xdotool imagemagick python3
   fresh_wine_prefix
-  xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' ctest --test-dir "$work/game" --output-on-failure
+  on_virtual_screen ctest --test-dir "$work/game" --output-on-failure
+  local percent
+  for percent in 125 150 200; do
+    say "the pictures at $percent % display scaling"
+    set_display_scale "$percent"
+    on_virtual_screen ctest --test-dir "$work/game" --output-on-failure -R '^test_reference$'
+  done
+  for percent in 100 150; do
+    say "delvoran.exe played by pointer at $percent % display scaling"
+    set_display_scale "$percent"
+    mkdir -p "$work/photos/$percent"
+    on_virtual_screen python3 "$tree/tests/pointer_session.py" "$tree/src/dictionary/dictionary.cpp" \
+      "$work/photos/$percent" wine "$work/game/src/delvoran.exe"
+    wineserver -k || true
+  done
+  rm -rf "$(dirname "$WINEPREFIX")"
+}
+
+# By hand only, never from CI: the Windows pictures test_reference compares
+# with, written again into tests/reference/ from what this build draws.
+# Look at every one before committing it.
+stage_references() {
+  install_packages wine wine64 fonts-wine xvfb xauth
+  fresh_wine_prefix
+  wine reg add 'HKCU\Environment' /v DELVORAN_WRITE_REFERENCES /d "$tree/tests/reference" /f >/dev/null 2>&1
+  local percent
+  for percent in 100 125 150 200; do
+    set_display_scale "$percent"
+    on_virtual_screen ctest --test-dir "$work/game" --output-on-failure -R '^test_reference$'
+  done
   rm -rf "$(dirname "$WINEPREFIX")"
 }
 
 # The MSI and the zip, and the MSI installed, started, upgraded and removed
 # under Wine.
 stage_package() {
-  install_packages wixl msitools zip wine wine64 xvfb xauth xdotool
+  install_packages wixl msitools zip wine wine64 fonts-wine xvfb xauth xdotool
   rm -rf "$work/packages"
   "$tree/tools/windows/package.sh" "$work/game/src/delvoran.exe" "$(qt_source_version)" "$work/packages"
   "$tree/tools/windows/check-msi.sh" "$work/packages"/Delvoran-*-x64.msi
   say "packages: $(cd "$work/packages" && stat -c '%n %s bytes' -- *)"
 }
 
-[ $# -gt 0 ] || { sed -n '2,14s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+[ $# -gt 0 ] || { sed -n '2,17s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || fail "needs root (for apt-get)"
 for stage in "$@"; do
   case $stage in
@@ -225,6 +270,7 @@ for stage in "$@"; do
     game) stage_game ;;
     test) stage_test ;;
     package) stage_package ;;
-    *) fail "no stage $stage (known: qt, game, test, package)" ;;
+    references) stage_references ;;
+    *) fail "no stage $stage (known: qt, game, test, package, references)" ;;
   esac
 done
