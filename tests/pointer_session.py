@@ -6,7 +6,6 @@ narrows down from that. Run as `pointer_session.py DICTIONARY_SOURCE
 PHOTO_FOLDER COMMAND...` on an X display with no window manager (as Wine's
 windows are there: the X window is the client area)."""
 
-import os
 import subprocess
 import sys
 import time
@@ -33,19 +32,15 @@ class Game:
         self.scale = width / WIDTH
 
     def pixels(self):
-        """The client area as rows of (r, g, b), at 100 % coordinates."""
-        raw = subprocess.run(["import", "-window", self.id, "-depth", "8", "rgb:-"], check=True,
-                             capture_output=True).stdout
+        """A look at the client area: (x, y) at 100 % -> the pixel's r, g, b bytes."""
+        raw = memoryview(subprocess.run(["import", "-window", self.id, "-depth", "8", "rgb:-"], check=True,
+                                        capture_output=True).stdout)
         stride = 3 * round(WIDTH * self.scale)
-
-        def pixel(x, y):
-            at = stride * int(y * self.scale) + 3 * int(x * self.scale)
-            return raw[at:at + 3]
-        return pixel
+        return lambda x, y: raw[stride * int(y * self.scale) + 3 * int(x * self.scale):][:3]
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--sync", str(self.x + round(x * self.scale)),
-            str(self.y + round(y * self.scale)), "click", "1")
+        run("xdotool", "mousemove", "--sync", *(str(round(o + v * self.scale)) for o, v in ((self.x, x), (self.y, y))),
+            "click", "1")
 
     def settled(self, changed):
         """The pixels once `changed(pixels)` holds and two looks agree."""
@@ -110,11 +105,11 @@ def main():
         game = Game()
         for name, win in (("won", True), ("lost", False)):
             play(game, words, win)
-            run("import", "-window", game.id, os.path.join(photos, f"{name}.png"))
+            run("import", "-window", game.id, f"{photos}/{name}.png")
         game.click(176, 176)  # the question mark
         about, _, _, _ = window("O programu")
         time.sleep(1)
-        run("import", "-window", about, os.path.join(photos, "about.png"))
+        run("import", "-window", about, f"{photos}/about.png")
         print("ok: the About window came up")
     finally:
         program.terminate()
