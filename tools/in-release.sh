@@ -8,7 +8,8 @@
 # RELEASE is bookworm (12), trixie (13) or sid (unstable). Needs root.
 #
 # The chroot is made with debootstrap on first use, from the mirror this
-# machine's own apt sources use, and kept in /var/cache/delvoran/chroots. Each
+# machine's own apt sources use, and kept in /var/cache/delvoran/chroots (or
+# under DELVORAN_CACHE, to start from nothing beside the usual ones). Each
 # use refreshes it (apt-get full-upgrade and the suite's packages) unless
 # --no-refresh is given; one whose first preparation did not finish, or whose
 # package database is broken, is made again. The tree is mounted at
@@ -34,7 +35,7 @@ shift
 [ "$(id -u)" -eq 0 ] || { echo "$0: needs root (for debootstrap, chroot and mount)" >&2; exit 2; }
 
 tree=$(cd "$(dirname "$0")/.." && pwd)
-cache=/var/cache/delvoran
+cache=${DELVORAN_CACHE:-/var/cache/delvoran}
 root=$cache/chroots/$release
 builds=$cache/builds/$release
 ready=$root/.delvoran-ready
