@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <QUrl>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -28,13 +29,17 @@ QAccessibleInterface* accessibleWindow(const QString&, QObject* object)
     return window ? new QAccessibleWidget(window, QAccessible::Window) : nullptr;
 }
 
-// On Wayland the desktop may leave the frame to the program; Qt's own frame
-// there maximises on a double-click or a button whatever the window's size
-// (and GNOME carries it out), so the window goes without it and draws its
-// own. Elsewhere the desktop's frame follows the window's flags.
-bool drawsOwnTitleBar()
+bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(u"wayland"_s);
+}
+
+// With Qt's own Wayland frames switched off, a desktop that leaves the frame
+// to the program shows none at all, and that looks the same from here as a
+// desktop that draws one; the window's own bar is the safe side.
+bool waylandFramesSwitchedOff()
+{
+    return onWayland() && qEnvironmentVariableIntValue("QT_WAYLAND_DISABLE_WINDOWDECORATION") != 0;
 }
 
 }  // namespace
@@ -58,17 +63,11 @@ Window::Window(QWidget* owner, const QString& name, Frame frame, QSizeF clientTw
     Qt::WindowFlags flags
         = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
     flags |= frame == Frame::FixedToolWindow ? Qt::Tool : Qt::Window | Qt::WindowMinimizeButtonHint;
-    const QSize client(toPixels(static_cast<float>(clientTwips.width())),
-                       toPixels(static_cast<float>(clientTwips.height())));
-    if (drawsOwnTitleBar()) {
-        // Alone: Qt takes a minimise button hint as a wish for its frame.
-        flags = (frame == Frame::FixedToolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint;
-        setFixedSize(client + QSize(0, TitleBar::kHeight));
-        m_titleBar = new TitleBar(this, frame == Frame::FixedSingle);
-    } else {
-        setFixedSize(client);
-    }
+    m_frame = frame;
+    setFixedSize(toPixels(static_cast<float>(clientTwips.width())), toPixels(static_cast<float>(clientTwips.height())));
     setWindowFlags(flags);
+    if (waylandFramesSwitchedOff())
+        drawOwnTitleBar();
     QPalette colors = palette();
     colors.setColor(QPalette::Window, kButtonFace);
     colors.setColor(QPalette::WindowText, Qt::black);
@@ -130,8 +129,56 @@ void Window::closeEvent(QCloseEvent* event)
 void Window::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (onWayland() && !m_frameKnown) {
+        takeFrameFromQt();
+        if (!m_titleBar)
+            windowHandle()->installEventFilter(this);
+    }
     if (m_titleBar)
         m_titleBar->raise();
+}
+
+// A desktop that leaves the frame to the program may say so only in its
+// first answer to the window, before its first frame is drawn.
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_frameKnown) {
+        m_frameKnown = true;
+        watched->removeEventFilter(this);
+        takeFrameFromQt();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Qt draws a frame on Wayland only where the desktop does not, and that
+// frame offers maximise, by a button or a double-click, whatever the
+// window's fixed size (and GNOME carries it out). Where the desktop draws
+// one (KWin), it honours the size, so the window keeps it.
+void Window::takeFrameFromQt()
+{
+    if (!m_titleBar && windowHandle()->frameMargins() != QMargins())
+        drawOwnTitleBar();
+}
+
+void Window::drawOwnTitleBar()
+{
+    // Alone: Qt takes a minimise button hint as a wish for its frame.
+    const Qt::WindowFlags flags = (windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint;
+    if (QWindow* shown = windowHandle()) {
+        // Changed in place: setWindowFlags() would make the window anew.
+        overrideWindowFlags(flags);
+        shown->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(0, TitleBar::kHeight));
+    setFixedSize(size() + QSize(0, TitleBar::kHeight));
+    m_titleBar = new TitleBar(this, m_frame == Frame::FixedSingle);
+    // Shown with the window, or now if it is shown already.
+    if (isVisible())
+        m_titleBar->show();
+    m_titleBar->raise();
 }
 
 void Window::mousePressEvent(QMouseEvent* event)

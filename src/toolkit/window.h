@@ -52,9 +52,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void takeFrameFromQt();
+    void drawOwnTitleBar();
+
     Element* m_announcer = nullptr;
     QWidget* m_titleBar = nullptr;
+    Frame m_frame = Frame::FixedSingle;
+    bool m_frameKnown = false;
     bool m_closed = false;
 };
 

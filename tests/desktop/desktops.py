@@ -62,6 +62,9 @@ def play(desktop, shots_dir):
     click(GAME, EMPTY)
     window(GAME, lambda w: w["focused"])
     shot("1-game")
+    # The desktop's frame where it draws one, else the program's own bar.
+    own = find(lambda n: n.name == "Minimalizovat", seconds=3) is not None
+    check(own == desktop.own_title_bar, f"the program draws its own title bar: {desktop.own_title_bar}", own)
 
     # 2. Neither a title-bar double-click nor the shortcut maximises it.
     # A third of the way along: clear of the icon, the title and the buttons.
@@ -183,6 +186,7 @@ class X11Desktop(XvfbInput):
     # An X11 client takes each action away itself: by its size hints, its
     # Motif hints, or by being a transient of another window.
     refusable = ("can_minimize", "can_maximize", "can_resize")
+    own_title_bar = False
 
     def __init__(self, maximize_shortcut):
         self.maximize_shortcut = maximize_shortcut
@@ -263,6 +267,7 @@ class WaylandClient:
 
 class KWinWayland(WaylandClient, XvfbInput):
     maximize_shortcut = "super+Prior"
+    own_title_bar = False  # KWin draws frames (xdg-decoration)
 
     def __init__(self):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
@@ -307,7 +312,8 @@ class KWinWayland(WaylandClient, XvfbInput):
             return None
         view = found[0]
         x, y, w, h = view["client"]
-        # KWin decorates none of the program's windows that ask for no frame.
+        # KWin decorates none of the program's windows that ask for no frame,
+        # as they do where they draw their own bar.
         if view["frame"] == view["client"]:
             y, h = y + OWN_TITLE_BAR, h - OWN_TITLE_BAR
         view["frame"], view["client"] = tuple(view["frame"]), (x, y, w, h)
@@ -327,6 +333,7 @@ KEYS = {"super": "Super_L", "ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift
 
 class GnomeDesktop(WaylandClient):
     maximize_shortcut = "super+Up"
+    own_title_bar = True  # mutter leaves the frame to the program
 
     def __init__(self):
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
