@@ -241,7 +241,9 @@ PROBE = """<node><interface name="cz.delvoran.Probe">
 # own maximize mode where KWin exposes it, else off the area it fills.
 SCRIPT = """
 const wanted = %(title)s;
-const found = workspace.windowList().filter(w => w.caption === wanted).map(w => {
+// KWin 5 called the list clientList.
+const windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
+const found = windows.filter(w => w.caption === wanted).map(w => {
     %(action)s;
     const area = workspace.clientArea(KWin.MaximizeArea, w);
     const f = w.frameGeometry, c = w.clientGeometry;

@@ -45,7 +45,15 @@ if [ -z "${DELVORAN_SESSION_BUS:-}" ]; then
     export GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=gnome \
       WAYLAND_DISPLAY=delvoran-gnome LIBGL_ALWAYS_SOFTWARE=1
     mkdir -p "$XDG_DATA_HOME/gnome-shell/extensions" "$XDG_CONFIG_HOME/glib-2.0/settings"
-    ln -s "$here/gnome-extension" "$XDG_DATA_HOME/gnome-shell/extensions/delvoran-test@delvoran.cz"
+    extension=$XDG_DATA_HOME/gnome-shell/extensions/delvoran-test@delvoran.cz
+    if [ "$(gnome-shell --version | sed -n 's/^GNOME Shell \([0-9]*\).*/\1/p')" -ge 45 ]; then
+      ln -s "$here/gnome-extension" "$extension"
+    else
+      # Before GNOME 45 an extension was a script of another form.
+      mkdir "$extension"
+      for file in metadata.json hooks.js extension-before-45.js; do ln -s "$here/gnome-extension/$file" "$extension/$file"; done
+      mv "$extension/extension-before-45.js" "$extension/extension.js"
+    fi
     cp "$here/gnome-settings.keyfile" "$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
     # A system bus of its own, as the chroot's /run may be shared with others;
     # a session bus's rules let the stand-in for logind below take its name.
@@ -96,7 +104,13 @@ case $mode in
     patience=120 ;;
   kwin-wayland)
     export WAYLAND_DISPLAY=delvoran-kwin
-    kwin_wayland --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" --width 1024 --height 768 \
+    # KWin 5 carries a file capability (CAP_SYS_NICE) that a chroot cannot
+    # grant, and the kernel then refuses to run it; a copy has none.
+    kwin=$(command -v kwin_wayland)
+    if command -v getcap >/dev/null && [ -n "$(getcap "$kwin")" ]; then
+      cp "$kwin" "$XDG_RUNTIME_DIR/kwin_wayland" && kwin=$XDG_RUNTIME_DIR/kwin_wayland
+    fi
+    "$kwin" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" --width 1024 --height 768 \
       >"$shots/kwin_wayland.log" 2>&1 &
     ready() {
       [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xwininfo -root -children | grep -q '"KDE Wayland Compositor' &&
@@ -105,8 +119,10 @@ case $mode in
   kwin-x11)
     # Plasma starts the shortcut daemon beside kwin_x11; without it no
     # shortcut would reach KWin and the shortcut's check would prove nothing.
+    # KDE Frameworks 5 named it kglobalaccel5.
     accel=$(ls /usr/lib/*/libexec/kglobalacceld 2>/dev/null | head -n1)
-    [ -n "$accel" ] || cannot "kglobalacceld is not installed"
+    [ -n "$accel" ] || accel=$(command -v kglobalaccel5)
+    [ -n "$accel" ] || cannot "neither kglobalacceld nor kglobalaccel5 is installed"
     "$accel" >"$shots/kglobalacceld.log" 2>&1 &
     pids="$! $pids"
     kwin_x11 >"$shots/kwin_x11.log" 2>&1 &

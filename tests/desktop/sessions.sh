@@ -6,8 +6,11 @@
 # session fails or cannot start, 75 when the release's packages could not be
 # had, a fault outside this project.
 set -u
+# KDE Frameworks 5 (Debian 12) has its shortcut daemon in another package.
+accel=kglobalacceld
+apt-cache show kglobalacceld >/dev/null 2>&1 || accel=libkf5globalaccel-bin
 packages="gnome-shell python3-dbusmock xdg-desktop-portal xdg-desktop-portal-gtk
-  kwin-wayland kwin-x11 kwin-style-breeze kglobalacceld xfwm4 imagemagick libglib2.0-bin procps"
+  kwin-wayland kwin-x11 kwin-style-breeze $accel xfwm4 imagemagick libglib2.0-bin libcap2-bin procps"
 # shellcheck disable=SC2086 # a list of names
 apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 $packages >/dev/null 2>&1 || {
   echo "the desktops' packages could not be installed: a fault of the release or its mirror"; exit 75; }
