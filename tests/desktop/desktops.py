@@ -246,7 +246,8 @@ const windows = workspace.windowList ? workspace.windowList() : workspace.client
 const found = windows.filter(w => w.caption === wanted).map(w => {
     %(action)s;
     const area = workspace.clientArea(KWin.MaximizeArea, w);
-    const f = w.frameGeometry, c = w.clientGeometry;
+    // KWin 5 shows a Wayland client's area as its buffer's.
+    const f = w.frameGeometry, c = w.clientGeometry || w.bufferGeometry;
     return {
         frame: [f.x, f.y, f.width, f.height], client: [c.x, c.y, c.width, c.height],
         maximized: w.maximizeMode !== undefined ? w.maximizeMode !== 0
@@ -301,7 +302,10 @@ class KWinWayland(WaylandClient, XvfbInput):
                                    "bus": json.dumps(self.bus.get_unique_name())})
         heard = len(self.reports)
         (number,) = self.kwin("/Scripting", "org.kde.kwin.Scripting", "loadScript", path, name)
-        self.kwin(f"/Scripting/Script{number}", "org.kde.kwin.Script", "run")
+        try:
+            self.kwin(f"/Scripting/Script{number}", "org.kde.kwin.Script", "run")
+        except GLib.Error:  # KWin 5 kept the script at the top
+            self.kwin(f"/{number}", "org.kde.kwin.Script", "run")
         reported = poll(lambda: len(self.reports) > heard)
         self.kwin("/Scripting", "org.kde.kwin.Scripting", "unloadScript", name)
         if not reported:
