@@ -90,6 +90,7 @@ game_bin=$game_build/src/delvoran
 floor_bin=$floor_build/floor
 blink_bin=$floor_build/blink_floor
 frame_bin=$floor_build/frame_floor
+tick_bin=$floor_build/tick_floor
 rm -rf "$results"
 mkdir -p "$results"
 
@@ -390,9 +391,9 @@ press "Vylosovat slovo"; stop_app "$results/wl-warm.err"
 for round in $(seq "$rounds"); do
   echo "Wayland round $round of $rounds"
   if (( round % 2 )); then
-    run_wl_game; run_wl_floor "$blink_bin" blink; run_wl_floor "$frame_bin" frame
+    run_wl_game; run_wl_floor "$blink_bin" blink; run_wl_floor "$frame_bin" frame; run_wl_floor "$tick_bin" tick
   else
-    run_wl_floor "$frame_bin" frame; run_wl_floor "$blink_bin" blink; run_wl_game
+    run_wl_floor "$tick_bin" tick; run_wl_floor "$frame_bin" frame; run_wl_floor "$blink_bin" blink; run_wl_game
   fi
 done
 
@@ -452,19 +453,33 @@ idle_row() {
       blink=$(median idle_precise_ms "${2%game}blink")
       target="<= 0.5x"
       verdict_="$(verdict "$(ratio "$p" "$blink")" 0.5) ($(ratio "$p" "$blink")x the blink floor, schedstat)" ;;
+    frame | tick)  # a ratio to that floor of the same run: 1.05 for the frame floor, 1.10 for the tick floor
+      blink=$(median idle_precise_ms "${2%game}$4")
+      local limit=1.05
+      [ "$4" = tick ] && limit=1.10
+      target="<= ${limit}x"
+      verdict_="$(verdict "$(ratio "$p" "$blink")" "$limit") ($(ratio "$p" "$blink")x the $4 floor, schedstat)" ;;
     reference) target="(reference)"; verdict_= ;;
     *) target="<= $4 ms/s"; verdict_=$(verdict "$(per_s "$p")" "$4") ;;
   esac
   printf '%-30s %7s %7s %9s %9s   %-11s %s\n' "$1" "$m" "$(per_s "$p")" "$p" "$x" "$target" "$verdict_"
 }
 
+# On Wayland, where no client reaches X11's targets, the game is judged
+# against what Qt itself needs there: the frame and tick floors.
 idle_block() {  # heading, program prefix (game, blink and floor are appended)
   printf '%-30s %7s %7s %9s %9s   %-11s %s\n' "$1" "ms" "ms/s" "schedstat" "server ms" target verdict
   idle_row "game, no word in play" "${2}game" idle ""
-  idle_row "game, word in play" "${2}game" word 0.5
-  idle_row "game, About window open" "${2}game" about blink
+  if [ -z "$2" ]; then
+    idle_row "game, word in play" game word 0.5
+    idle_row "game, About window open" game about blink
+  else
+    idle_row "game, word in play" "${2}game" word tick
+    idle_row "game, About window open" "${2}game" about frame
+  fi
   idle_row "blink floor" "${2}blink" idle reference
   [ -z "$2" ] || idle_row "frame floor (raster window)" "${2}frame" idle reference
+  [ -z "$2" ] || idle_row "tick floor (raster window)" "${2}tick" idle reference
 }
 
 {

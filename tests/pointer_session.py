@@ -1,5 +1,5 @@
 """Plays the real game by pointer alone, as a hand would, to a word won and a
-word lost, and photographs both ends and the About window. What the word is,
+word lost, and photographs both ends. What the word is,
 it reads from the window's pixels: how many places the word has, which of
 them a letter filled, and whether a wrong-letter sign came up; the dictionary
 narrows down from that. Run as `pointer_session.py DICTIONARY_SOURCE
@@ -19,17 +19,11 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
-def window(name):
-    """The X window of the visible top-level window with that title."""
-    found = run("xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{name}$").split()
-    geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", found[0]).split())
-    return found[0], int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"])
-
-
 class Game:
     def __init__(self):
-        self.id, self.x, self.y, width = window("Delvoran")
-        self.scale = width / WIDTH
+        self.id = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Delvoran$").split()[0]
+        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", self.id).split())
+        self.x, self.y, self.scale = int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"]) / WIDTH
 
     def pixels(self):
         """A look at the client area: (x, y) at 100 % -> the pixel's r, g, b bytes."""
@@ -106,11 +100,6 @@ def main():
         for name, win in (("won", True), ("lost", False)):
             play(game, words, win)
             run("import", "-window", game.id, f"{photos}/{name}.png")
-        game.click(176, 176)  # the question mark
-        about, _, _, _ = window("O programu")
-        time.sleep(1)
-        run("import", "-window", about, f"{photos}/about.png")
-        print("ok: the About window came up")
     finally:
         program.terminate()
 

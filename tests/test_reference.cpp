@@ -39,16 +39,6 @@ QRect versionNumbers(QWidget& about)
     return {(QPointF(numbers.topLeft()) * ratio).toPoint(), (QSizeF(numbers.size()) * ratio).toSize()};
 }
 
-// The display's scaling, as Windows reports it: 96 DPI is 100 %.
-qreal displayScale()
-{
-#ifdef Q_OS_WIN
-    return GetDpiForSystem() / 96.0;
-#else
-    return 1;
-#endif
-}
-
 }  // namespace
 
 class ReferenceTest : public QObject {
@@ -86,8 +76,13 @@ private slots:
         const QRect masked = about ? versionNumbers(window) : QRect();
         // Named by the scale asked for, not the one got, so that a scale
         // ignored compares with pictures of the other size. Windows asks
-        // through the display's own scaling, which Wine sets for a run.
-        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QString::number(displayScale()));
+        // through the display's own scaling (96 DPI is 100 %), which Wine
+        // sets for a run.
+#ifdef Q_OS_WIN
+        const QString scale = QString::number(GetDpiForSystem() / 96.0);
+#else
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
+#endif
         const QString name = release() + u'/' + QLatin1String(QTest::currentDataTag()) + u'@' + scale + u"x.png"_s;
         // Set by tools/make-references.sh alone: the folder to write to.
         if (const QString to = qEnvironmentVariable("DELVORAN_WRITE_REFERENCES"); !to.isEmpty()) {
