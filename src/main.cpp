@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
                    stderr);
         return EXIT_FAILURE;
     }
+    tk::chooseTextRendering(argc, argv);
     // Over X11's shared-memory image path every frame waits for a round
     // trip to the server. The About window sends twenty tiny frames a second
     // while its marks blink, and there the wait costs more than copying the

@@ -180,10 +180,12 @@ check_downgrade_refused() {
 
 # Nothing of the install is left: drive C: and user.reg are as before it,
 # but for Windows Installer's own folders (its caches of icons and MSIs) and
-# empty registration roots, which stay on Windows too; and no Installed-apps
-# entry is left (Wine writes it under HKLM, outside user.reg).
+# empty registration roots, which stay on Windows too, and the user's empty
+# fonts key, which Windows has from the start and Wine makes when a program
+# first asks for the fonts; and no Installed-apps entry is left (Wine writes
+# it under HKLM, outside user.reg).
 check_nothing_left() {
-  local what changes own='> (d \./(users/[^/]+/AppData/Roaming/Microsoft|windows)/Installer|\[Software\\\\Microsoft\\\\Installer\\\\(Features|Products|UpgradeCodes)\])'
+  local what changes own='> (d \./(users/[^/]+/AppData/Roaming/Microsoft|windows)/Installer|\[Software\\\\Microsoft\\\\(Installer\\\\(Features|Products|UpgradeCodes)|Windows NT\\\\CurrentVersion\\\\Fonts)\])'
   snapshot after
   for what in files user.reg; do
     changes=$(diff "$scratch/$what.before" "$scratch/$what.after" | grep -E '^[<>]' | grep -vxE "$own" || true)
