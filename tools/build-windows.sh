@@ -211,6 +211,12 @@ on_virtual_screen() {
   xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp' "$@"
 }
 
+# test_reference at a display scaling, in percent.
+pictures_at() {
+  set_display_scale "$1"
+  on_virtual_screen ctest --test-dir "$work/game" --output-on-failure -R '^test_reference$'
+}
+
 # The in-process suites under Wine, on Qt's own Windows platform, on a
 # virtual X server; then the windows' pictures at the display scalings
 # Windows offers above 100 %; then delvoran.exe played by pointer to a word
@@ -223,8 +229,7 @@ stage_test() {
   local percent
   for percent in 125 150 200; do
     say "the pictures at $percent % display scaling"
-    set_display_scale "$percent"
-    on_virtual_screen ctest --test-dir "$work/game" --output-on-failure -R '^test_reference$'
+    pictures_at "$percent"
   done
   for percent in 100 150; do
     say "delvoran.exe played by pointer at $percent % display scaling"
@@ -245,10 +250,7 @@ stage_references() {
   fresh_wine_prefix
   wine reg add 'HKCU\Environment' /v DELVORAN_WRITE_REFERENCES /d "$tree/tests/reference" /f >/dev/null 2>&1
   local percent
-  for percent in 100 125 150 200; do
-    set_display_scale "$percent"
-    on_virtual_screen ctest --test-dir "$work/game" --output-on-failure -R '^test_reference$'
-  done
+  for percent in 100 125 150 200; do pictures_at "$percent"; done
   rm -rf "$(dirname "$WINEPREFIX")"
 }
 
