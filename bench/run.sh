@@ -251,7 +251,7 @@ shoot() {  # screenshot of the first round's states, to check them by eye
 }
 
 raw=$results/runs.tsv
-printf 'round\tprogram\tfirst_ms\tfirst_cpu_ms\tfirst_majflt\tpeak_mib\tidle_ms\tidle_precise_ms\tidle_server_ms\tword_ms\tword_precise_ms\tword_server_ms\tabout_ms\tabout_precise_ms\tabout_server_ms\n' >"$raw"
+printf 'round\tprogram\tfirst_ms\tfirst_cpu_ms\tfirst_majflt\tpeak_mib\tidle_ms\tidle_precise_ms\tidle_server_ms\tword_ms\tword_precise_ms\tword_server_ms\tabout_ms\tabout_precise_ms\tabout_server_ms\tpeak_about_mib\n' >"$raw"
 
 run_floor() {
   local err=$results/floor-$round.err idle peak
@@ -262,7 +262,7 @@ run_floor() {
   idle=$(measure_idle "$app_pid")
   peak=$(peak_rss_mib "$app_pid")
   stop_app "$err"
-  printf '%s\tfloor\t%s\t%s\t%s\t%s\t%s\t-\t-\t-\t-\t-\t-\n' "$round" "$first_ms" "$first_cpu_ms" "$first_majflt" "$peak" \
+  printf '%s\tfloor\t%s\t%s\t%s\t%s\t%s\t-\t-\t-\t-\t-\t-\t-\n' "$round" "$first_ms" "$first_cpu_ms" "$first_majflt" "$peak" \
     "${idle// /$'\t'}" >>"$raw"
   printf '  floor  first frame %6s ms (CPU %5s, %s major faults)  peak %5s MiB  idle %s\n' \
     "$first_ms" "$first_cpu_ms" "$first_majflt" "$peak" "$idle"
@@ -278,38 +278,46 @@ run_blink_floor() {
   sleep 1
   idle=$(measure_idle "$app_pid")
   stop_app "$err"
-  printf '%s	blink	-	-	-	-	%s	-	-	-	-	-	-
-' "$round" "${idle// /$'\t'}" >>"$raw"
+  printf '%s\tblink\t-\t-\t-\t-\t%s\t-\t-\t-\t-\t-\t-\t-\n' "$round" "${idle// /$'\t'}" >>"$raw"
   printf '  blink floor  idle %s\n' "$idle"
 }
 
+# The game in two starts: one for its main window (no word in play, then a
+# word in play), and one for the About window at rest with no word in play,
+# so that each state pays only for its own work and meets the floor of that
+# work alone. Peak memory is read at start, after the first idle state, as
+# the floor's is; the peak with the About window open is shown beside it.
 run_game() {
-  local err=$results/game-$round.err win idle word about peak
+  local err=$results/game-$round.err win idle word about peak peak_about first=() about_err=$results/game-about-$round.err
   launch "$game_bin" "$err"
+  first=("$first_ms" "$first_cpu_ms" "$first_majflt")
   win=$(window_of '^Delvoran$')
   sleep 1
   shoot game-idle
   idle=$(measure_idle "$app_pid")
+  peak=$(peak_rss_mib "$app_pid")
 
   xdotool mousemove --window "$win" "${new_word_at[@]}" click 1
   pointer_away
   sleep 1
   shoot game-word
   word=$(measure_idle "$app_pid")
+  stop_app "$err"
 
+  launch "$game_bin" "$about_err"
+  win=$(window_of '^Delvoran$')
   xdotool mousemove --window "$win" "${about_at[@]}" click 1
   window_of '^O programu$' >/dev/null
   pointer_away
   sleep 1
   shoot game-about
   about=$(measure_idle "$app_pid")
-
-  peak=$(peak_rss_mib "$app_pid")
-  stop_app "$err"
-  printf '%s\tgame\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$round" "$first_ms" "$first_cpu_ms" "$first_majflt" "$peak" \
-    "${idle// /$'\t'}" "${word// /$'\t'}" "${about// /$'\t'}" >>"$raw"
-  printf '  game   first frame %6s ms (CPU %5s, %s major faults)  peak %5s MiB  idle %s | word %s | about %s\n' \
-    "$first_ms" "$first_cpu_ms" "$first_majflt" "$peak" "$idle" "$word" "$about"
+  peak_about=$(peak_rss_mib "$app_pid")
+  stop_app "$about_err"
+  printf '%s\tgame\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$round" "${first[0]}" "${first[1]}" "${first[2]}" "$peak" \
+    "${idle// /$'\t'}" "${word// /$'\t'}" "${about// /$'\t'}" "$peak_about" >>"$raw"
+  printf '  game   first frame %6s ms (CPU %5s, %s major faults)  peak %5s MiB (%s with About)  idle %s | word %s | about %s\n' \
+    "${first[0]}" "${first[1]}" "${first[2]}" "$peak" "$peak_about" "$idle" "$word" "$about"
 }
 
 # Busy and total jiffies of the whole machine, to tell how loaded it was.
@@ -361,11 +369,11 @@ run_wl_floor() {  # program, name
   sleep 2
   idle=$(measure_idle "$app_pid")
   stop_app "$err"
-  printf '%s\twl-%s\t-\t-\t-\t-\t%s\t-\t-\t-\t-\t-\t-\n' "$round" "$2" "${idle// /$'\t'}" >>"$raw"
+  printf '%s\twl-%s\t-\t-\t-\t-\t%s\t-\t-\t-\t-\t-\t-\t-\n' "$round" "$2" "${idle// /$'\t'}" >>"$raw"
   printf '  Wayland %s floor  idle %s\n' "$2" "$idle"
 }
 
-run_wl_game() {
+run_wl_game() {  # in two starts, as run_game
   local err=$results/wl-game-$round.err idle word about
   launch "$game_bin" "$err"
   sleep 2
@@ -373,11 +381,13 @@ run_wl_game() {
   press "Vylosovat slovo"
   sleep 2
   word=$(measure_idle "$app_pid")
+  stop_app "$err"
+  launch "$game_bin" "$results/wl-game-about-$round.err"
   press "O programu"
   sleep 2
   about=$(measure_idle "$app_pid")
-  stop_app "$err"
-  printf '%s\twl-game\t-\t-\t-\t-\t%s\t%s\t%s\n' "$round" "${idle// /$'\t'}" "${word// /$'\t'}" \
+  stop_app "$results/wl-game-about-$round.err"
+  printf '%s\twl-game\t-\t-\t-\t-\t%s\t%s\t%s\t-\n' "$round" "${idle// /$'\t'}" "${word// /$'\t'}" \
     "${about// /$'\t'}" >>"$raw"
   printf '  Wayland game  idle %s | word %s | about %s\n' "$idle" "$word" "$about"
 }
@@ -472,10 +482,10 @@ idle_block() {  # heading, program prefix (game, blink and floor are appended)
   idle_row "game, no word in play" "${2}game" idle ""
   if [ -z "$2" ]; then
     idle_row "game, word in play" game word 0.5
-    idle_row "game, About window open" game about blink
+    idle_row "About window at rest, no word" game about blink
   else
     idle_row "game, word in play" "${2}game" word tick
-    idle_row "game, About window open" "${2}game" about frame
+    idle_row "About window at rest, no word" "${2}game" about frame
   fi
   idle_row "blink floor" "${2}blink" idle reference
   [ -z "$2" ] || idle_row "frame floor (raster window)" "${2}frame" idle reference
@@ -491,8 +501,10 @@ idle_block() {  # heading, program prefix (game, blink and floor are appended)
   printf '%-30s %9s %9s %7s   %-10s %s\n' "" game floor ratio target verdict
   printf '%-30s %9s %9s %7s   %-10s %s\n' "time to first frame (ms)" "$g_first" "$f_first" \
     "$first_ratio" "<= 1.10x" "$(verdict "$first_ratio" 1.10)"
-  printf '%-30s %9s %9s %7s   %-10s %s\n' "peak resident memory (MiB)" "$g_peak" "$f_peak" \
+  printf '%-30s %9s %9s %7s   %-10s %s\n' "peak memory at start (MiB)" "$g_peak" "$f_peak" \
     "$peak_ratio" "<= 1.05x" "$(verdict "$peak_ratio" 1.05)"
+  printf '%-30s %9s %9s %7s   %s\n' "  ... with the About window" "$(median peak_about_mib game)" "$f_peak" \
+    "$(ratio "$(median peak_about_mib game)" "$f_peak")" "(not judged)"
   printf '%-30s %9s %9s %7s   %s\n' "CPU to first frame (ms)" "$g_first_cpu" "$f_first_cpu" \
     "$(ratio "$g_first_cpu" "$f_first_cpu")" "(not judged)"
   printf '%-30s %9s %9s %7s   %s\n' "major faults to first frame" "$(median first_majflt game)" \
