@@ -3,7 +3,7 @@
 # Qt window showing one line of text), under a private Xvfb and session bus;
 # then idle CPU again as native clients of a private headless Weston.
 #
-#   bench/run.sh [N]          N rounds, 10 by default (about 12 minutes)
+#   bench/run.sh [N]          N rounds, 10 by default (about 23 minutes)
 #
 # Environment:
 #   DELVORAN_BENCH_BUILD   build folder (default: build/bench in the work tree);
