@@ -40,7 +40,7 @@ public:
     QPointF marks() { return {part(u"Image2"_s)->left(), part(u"Image3"_s)->top()}; }
     tk::Timer* glide() { return part<tk::Timer>(u"Timer1"_s); }
     tk::Timer* blink() { return part<tk::Timer>(u"Timer2"_s); }
-    bool marksShown() { return !part(u"Image2"_s)->isHidden() && !part(u"Image3"_s)->isHidden(); }
+    bool marksShown() { return part<tk::Picture>(u"Image2"_s)->isLit() && part<tk::Picture>(u"Image3"_s)->isLit(); }
 
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(handle(), button, {}, at); }
     void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(handle(), button, {}, at); }
@@ -234,10 +234,16 @@ private slots:
     void partialRepaintsDrawWhatAFullOneDoes()
     {
         AboutHarness game;
-        for (bool shown : {false, true, false}) {
+        const QPoint onMark = game.part(u"Image2"_s)->geometry().center();
+        for (bool lit : {false, true, false}) {
             game.blink()->fire();
-            QCOMPARE(game.part(u"Image2"_s)->isHidden(), !shown);
-            QCOMPARE(game.part(u"Image3"_s)->isHidden(), !shown);
+            QCOMPARE(game.part<tk::Picture>(u"Image2"_s)->isLit(), lit);
+            QCOMPARE(game.part<tk::Picture>(u"Image3"_s)->isLit(), lit);
+            // Unlit, a mark takes no mouse and is not shown to a screen
+            // reader, as if hidden.
+            QCOMPARE(game.dialog().childAt(onMark) == game.part(u"Image2"_s), lit);
+            QCOMPARE(game.dialog().grab().toImage().pixelColor(onMark) == tk::kButtonFace, !lit);
+            QCOMPARE(QAccessible::queryAccessibleInterface(game.part(u"Image3"_s))->state().invisible, !lit);
             QVERIFY(GameHarness::screenShowsFullRender(game.dialog()));
         }
         QFETCH(QPoint, to);

@@ -152,8 +152,8 @@ void AboutWindow::StartGlide()
 {
     Timer1->setEnabled(true);
     Timer2->setEnabled(false);
-    Image2->show();
-    Image3->show();
+    Image2->setLit(true);
+    Image3->setLit(true);
 }
 
 void AboutWindow::GlideStep()
@@ -182,8 +182,8 @@ void AboutWindow::GlideStep()
 
 void AboutWindow::BlinkStep()
 {
-    Image2->setVisible(Image2->isHidden());
-    Image3->setVisible(Image3->isHidden());
+    Image2->setLit(!Image2->isLit());
+    Image3->setLit(!Image3->isLit());
 }
 
 void AboutWindow::PlaceMarks()

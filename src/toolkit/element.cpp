@@ -1,5 +1,6 @@
 #include "element.h"
 
+#include "picture.h"
 #include "window.h"
 
 #include <QAccessibleWidget>
@@ -38,6 +39,8 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (isValid() && isButton() && !element()->reachable())
             state.disabled = true;
+        if (const auto* picture = qobject_cast<const Picture*>(widget()); picture && !picture->isLit())
+            state.invisible = true;
         return state;
     }
 

@@ -66,10 +66,21 @@ void Picture::takePictureOf(const Picture& other)
     update();
 }
 
+void Picture::setLit(bool lit)
+{
+    if (lit == m_lit)
+        return;
+    m_lit = lit;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !lit);
+    update();
+}
+
 // Nearest neighbours: pixel art scaled for a high-density screen stays crisp
 // only without smoothing.
 void Picture::paintEvent(QPaintEvent*)
 {
+    if (!m_lit)
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(rect(), picture());

@@ -25,12 +25,21 @@ public:
     // names what is shown.
     void takePictureOf(const Picture& other);
 
+    // A blinking picture stays among the window's elements while unlit: it
+    // paints nothing and lets the mouse through, as a hidden one would, but
+    // a blink costs only the repaint of its place, and assistive technology
+    // is not told of each one, which at twenty a second would drown what a
+    // screen reader says. It reads the picture as invisible while unlit.
+    void setLit(bool lit);
+    bool isLit() const { return m_lit; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     mutable QString m_pictureName;  // not read yet while not empty
     mutable QPixmap m_picture;
+    bool m_lit = true;
 };
 
 }  // namespace tk
