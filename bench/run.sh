@@ -99,12 +99,14 @@ mkdir -p "$results"
 xvfb_pid=
 weston_pid=
 weston_dir=
+listener_pid=
 app_pid=
 err_fd=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
+  [ -n "$listener_pid" ] && kill "$listener_pid" 2>/dev/null && wait "$listener_pid" 2>/dev/null
   [ -n "$weston_dir" ] && rm -rf "$weston_dir"
   return 0
 }
@@ -394,7 +396,13 @@ run_wl_game() {  # in two starts, as run_game
 
 start_weston
 echo "Weston $(weston --version | awk '{ print $2 }') at $weston_dir/bench"
-# The accessibility bus starts with the first program that asks for it.
+# A screen reader's ears, for every program of these rounds alike: Qt sends
+# an accessibility event only when something on the bus asked for its kind.
+# Asking for them starts the accessibility bus.
+coproc LISTENER { exec /usr/bin/python3 "$bench_dir/listen.py" 2>"$results/listener.err"; }
+listener_pid=$LISTENER_PID
+exec {listener_out}<&"${LISTENER[0]}"
+read -r -t 30 -u "$listener_out" _ || { cat "$results/listener.err" >&2; echo "the listener did not start" >&2; exit 1; }
 round=0
 launch "$game_bin" "$results/wl-warm.err"
 press "Vylosovat slovo"; stop_app "$results/wl-warm.err"
@@ -406,6 +414,14 @@ for round in $(seq "$rounds"); do
     run_wl_floor "$tick_bin" tick; run_wl_floor "$frame_bin" frame; run_wl_floor "$blink_bin" blink; run_wl_game
   fi
 done
+
+# What it heard, to tell which events the programs sent.
+kill -TERM "$listener_pid"
+cat <&"$listener_out" >"$results/listener.txt"
+wait "$listener_pid" 2>/dev/null
+listener_pid=
+echo "accessibility events heard over the Wayland rounds:"
+cat "$results/listener.txt"
 
 read -r busy1 total1 < <(machine_jiffies)
 busy_pct=$(awk -v b=$((busy1 - busy0)) -v t=$((total1 - total0)) 'BEGIN { printf "%.0f\n", t ? 100 * b / t : 0 }')
