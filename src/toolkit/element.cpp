@@ -1,6 +1,5 @@
 #include "element.h"
 
-#include "picture.h"
 #include "window.h"
 
 #include <QAccessibleWidget>
@@ -39,7 +38,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (isValid() && isButton() && !element()->reachable())
             state.disabled = true;
-        if (const auto* picture = qobject_cast<const Picture*>(widget()); picture && !picture->isLit())
+        if (isValid() && !element()->isLit())
             state.invisible = true;
         return state;
     }

@@ -33,6 +33,10 @@ public:
     // press action that does what a click does.
     QAccessible::Role accessibleRole() const { return m_role; }
     void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+    // False while the element keeps its place but draws nothing, as a
+    // blinking picture between blinks; assistive technology reads it as
+    // invisible then.
+    virtual bool isLit() const { return true; }
 
     // True when a click on the middle of the element would reach it: shown,
     // enabled and not covered by another element.

@@ -29,9 +29,9 @@ public:
     // paints nothing and lets the mouse through, as a hidden one would, but
     // a blink costs only the repaint of its place, and assistive technology
     // is not told of each one, which at twenty a second would drown what a
-    // screen reader says. It reads the picture as invisible while unlit.
+    // screen reader says.
     void setLit(bool lit);
-    bool isLit() const { return m_lit; }
+    bool isLit() const override { return m_lit; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
